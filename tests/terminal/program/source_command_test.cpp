@@ -3,12 +3,15 @@
 // "wirepane source": the list of sources, as scripts use it.
 #include "tests/support/qt_printers.h"
 #include "tests/terminal/program/program_runner.h"
+#include "tests/terminal/program/script_client.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +114,59 @@ TEST_F(SourceCommand, WhatIsWrongIsSaidAndChangesNothing) {
         EXPECT_FALSE(outcome.err.isEmpty() || outcome.err.contains(u"geheim"_s)) << outcome.err.toStdString();
     }
     EXPECT_EQ(listed(), QString());
+}
+
+TEST_F(SourceCommand, AutomationRefusesWhatIsWrongAndKeepsSecretsInFilesOfTheUserAlone) {
+    {
+        ScriptClient script({u"--store"_s, scratch.path(u"news"_s), u"--config"_s, scratch.path(u"config"_s),
+                             u"--lang"_s, u"en"_s});
+        const QJsonObject one{{u"address"_s, u"https://ann:geheim@a.example/?b=1&token=geheim2"_s}};
+        const QString name = script.result(u"source.add"_s, one)[u"name"_s].toString();
+        const QJsonObject two{{u"address"_s, u"https://b.example/"_s}, {u"interval"_s, 60}};
+        const QString other = script.result(u"source.add"_s, two)[u"name"_s].toString();
+        script.result(u"source.move"_s, QJsonObject{{u"name"_s, other}, {u"place"_s, 0}});
+        script.result(u"source.pause"_s, QJsonObject{{u"name"_s, name}, {u"on"_s, true}});
+        const auto with = [&](const QString& key, const QJsonValue& value) {
+            QJsonObject changed = one;
+            changed[key] = value;
+            return changed;
+        };
+        const std::tuple<QString, QJsonObject, int> wrong[] = {
+            {u"source.add"_s, {}, -32602},
+            {u"source.add"_s, {{u"address"_s, 7}}, -32602},
+            {u"source.add"_s, with(u"address"_s, u"gopher://a.example/?token=geheim"_s), -32602},
+            {u"source.add"_s, with(u"kind"_s, u"telex"_s), -32602},
+            {u"source.add"_s, with(u"interval"_s, 14), -32602},
+            {u"source.add"_s, with(u"service"_s, 256), -32602},
+            {u"source.test"_s, {}, -32602},
+            {u"source.test"_s, with(u"categoryRule"_s, 1), -32602},
+            {u"source.pause"_s, {{u"name"_s, name}}, -32602},
+            {u"source.pause"_s, {{u"name"_s, u"none"_s}, {u"on"_s, true}}, -32002},
+            {u"source.remove"_s, {}, -32602},
+            {u"source.remove"_s, {{u"name"_s, u"none"_s}}, -32002},
+            {u"source.move"_s, {{u"name"_s, name}, {u"place"_s, -1}}, -32602},
+            {u"source.move"_s, {{u"name"_s, u"none"_s}, {u"place"_s, 0}}, -32002},
+        };
+        for (const auto& [method, params, code] : wrong)
+            EXPECT_EQ(script.errorCode(method, params), code)
+                << method.toStdString() << QJsonDocument(params).toJson().toStdString();
+        const QByteArray told = QJsonDocument(script.result(u"source.list"_s).toArray()).toJson();
+        EXPECT_FALSE(told.contains("geheim")) << told.toStdString();
+        script.kill();
+    }
+    EXPECT_EQ(listed(), u"https://b.example/ -https://a.example/?b=1&token="_s);
+    int holders = 0;
+    for (QDirIterator files(scratch.path({}), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("geheim"))
+            continue;
+        ++holders;
+        EXPECT_TRUE(file.fileName().startsWith(scratch.path(u"data"_s))) << file.fileName().toStdString();
+        EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions())
+            << file.fileName().toStdString();
+    }
+    EXPECT_EQ(holders, 1);
 }
 
 }  // namespace
